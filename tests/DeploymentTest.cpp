@@ -2,13 +2,11 @@
 #include "Deployment.h"
 #include "AdTable.h"
 #include "AdsDownloader.h"
-#include "ProcessRoot.h"
 #include "Switches.h"
 #include "tests/support/ChildTest.h"
 #include "tests/support/FreshProcess.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <atomic>
@@ -33,6 +31,10 @@ QString listed(const Deployment &values) {
 QString string(QAnyStringView key, QAnyStringView value) {
     return QStringLiteral("<key>%1</key><string>%2</string>")
         .arg(key.toString(), value.toString().toHtmlEscaped());
+}
+
+QStringList texts(std::initializer_list<const char *> all) {
+    return {all.begin(), all.end()};
 }
 
 /// This test program as a host with an Info.plist beside it.
@@ -137,42 +139,19 @@ TEST(DeploymentTest, ComesFromTheInfoPlistAndInDeveloperBuildsFirstFromTheEnviro
 
 TEST(DeploymentTest, KeepsTheBuildOptionsWhereTheInfoPlistIsWrong) {
     const QString longLabel = QString(64, QLatin1Char('a'));
-    const QStringList urls = {
-        QString(),
-        QStringLiteral("http://ads.example"),
-        QStringLiteral("ads.example"),
-        QStringLiteral(" https://ads.example"),
-        QStringLiteral("https://"),
-        QStringLiteral("https:///path"),
-        QStringLiteral("https://user:secret@ads.example"),
-        QStringLiteral("https://ads.example?x=1"),
-        QStringLiteral("https://ads.example/#top"),
-        QStringLiteral("https://ads..example"),
-        QStringLiteral("https://-ads.example"),
-        QStringLiteral("https://256.1.1.1"),
-        QStringLiteral("https://[::1]"),
-        QStringLiteral("https://ads.example:0"),
-        QStringLiteral("https://ads.example:99999"),
-        QStringLiteral("https://ads.example/a b"),
-        QStringLiteral("https://%1.example").arg(longLabel),
-    };
-    const QStringList hosts = {
-        QString(),
-        QStringLiteral("store.example/app"),
-        QStringLiteral("store.example:443"),
-        QStringLiteral("store example"),
-        QStringLiteral(".example"),
-        QStringLiteral("store."),
-        QStringLiteral("10.0.0.256"),
-        QStringLiteral("stor\u00e9.example"),
-        QStringLiteral("under_score.example"),
-        QString(QStringLiteral("a.")).repeated(127) + QLatin1Char('a'),
-    };
-    const QStringList labels = {
-        QString(), QStringLiteral("a.b"), QStringLiteral("-a"), QStringLiteral("a-"),
-        longLabel, QStringLiteral("a/b")};
-    const QStringList addresses = {QString(), QStringLiteral("127.1"), QStringLiteral("::1"),
-                                   QStringLiteral("10.0.0.256"), QStringLiteral("one.example")};
+    const QStringList urls =
+        texts({"", "http://ads.example", "ads.example", " https://ads.example", "https://",
+               "https:///path", "https://user:secret@ads.example", "https://ads.example?x=1",
+               "https://ads.example/#top", "https://ads..example", "https://-ads.example",
+               "https://256.1.1.1", "https://[::1]", "https://ads.example:0",
+               "https://ads.example:99999", "https://ads.example/a b"}) +
+        QStringList{QStringLiteral("https://%1.example").arg(longLabel)};
+    const QStringList hosts =
+        texts({"", "store.example/app", "store.example:443", "store example", ".example", "store.",
+               "10.0.0.256", "stor\u00e9.example", "under_score.example"}) +
+        QStringList{QString(QStringLiteral("a.")).repeated(127) + QLatin1Char('a')};
+    const QStringList labels = texts({"", "a.b", "-a", "a-", "a/b"}) + QStringList{longLabel};
+    const QStringList addresses = texts({"", "127.1", "::1", "10.0.0.256", "one.example"});
     const struct {
         const char *key;
         QStringList values;
@@ -204,7 +183,6 @@ class MissingIdentifierTest : public FreshProcess {};
 
 TEST_F(MissingIdentifierTest, IsLoggedOnceInAProcess) {
     for (int process = 1; process <= 2; ++process) {
-        Switches::activateDebugMode();
         AdsDownloader::sharedInstance()->startUpdateAllAds();
         AdsDownloader::sharedInstance()->startUpdateAllAds();
         EXPECT_EQ(timesLogged("MetrivoAppId"), process);
